@@ -14,6 +14,7 @@
 #include <io.h>
 #else
 #include <csignal>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -22,7 +23,7 @@ namespace {
 
 // Every row is four runs of one character, and a run can be 2^30 long, so
 // runs go out in pieces of a fixed block: large writes, constant memory.
-constexpr std::size_t block_size = 64 * 1024;
+constexpr std::size_t block_size = 8 * 1024;
 
 template <char C>
 constexpr std::array<char, block_size> filled()
@@ -54,12 +55,23 @@ bool put_row(char first, int a, int b, int c, int d)
            put_run(other, d) && std::cout.put('\n');
 }
 
-bool interactive(std::FILE* stream)
+// A terminal keeps its line buffering, so a person sees each row as it is
+// drawn. Elsewhere a larger buffer means fewer writes, except that a pipe
+// moves fastest in pieces well under its capacity, which let the reader
+// drain while the next piece is written.
+void size_output_buffer()
 {
+    // Static, because stdio flushes it after main has returned.
+    static std::array<char, 64 * 1024> buffer;
 #ifdef _WIN32
-    return _isatty(_fileno(stream)) != 0;
+    if (_isatty(_fileno(stdout)) == 0)
+        std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 #else
-    return isatty(fileno(stream)) != 0;
+    struct stat out {};
+    if (isatty(STDOUT_FILENO) != 0)
+        return;
+    const bool pipe = fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode);
+    std::setvbuf(stdout, buffer.data(), _IOFBF, pipe ? block_size : buffer.size());
 #endif
 }
 
@@ -155,11 +167,7 @@ void choinka(int n)
 
 int main()
 {
-    // Static, because stdio flushes it after main has returned. A terminal
-    // keeps its line buffering, so a person sees each row as it is drawn.
-    static std::array<char, 64 * 1024> out_buffer;
-    if (!interactive(stdout))
-        std::setvbuf(stdout, out_buffer.data(), _IOFBF, out_buffer.size());
+    size_output_buffer();
 
     // On overflow the stream stores the nearest limit; 2147483648 must not
     // start a figure of four exabytes, so every failed read counts as 0.
