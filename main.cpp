@@ -23,7 +23,7 @@ namespace {
 
 // Every row is four runs of one character, and a run can be 2^30 long, so
 // runs go out in pieces of a fixed block: large writes, constant memory.
-constexpr std::size_t block_size = 8 * 1024;
+constexpr std::size_t block_size = 8192;
 
 template <char C>
 constexpr std::array<char, block_size> filled()
@@ -51,8 +51,8 @@ bool put_run(char c, int count)
 bool put_row(char first, int a, int b, int c, int d)
 {
     const char other = first == '/' ? '\\' : '/';
-    return put_run(first, a) && put_run(other, b) && put_run(first, c) &&
-           put_run(other, d) && std::cout.put('\n');
+    return put_run(first, a) && put_run(other, b) && put_run(first, c) && put_run(other, d) &&
+           std::cout.put('\n');
 }
 
 // A terminal keeps its line buffering, so a person sees each row as it is
@@ -62,7 +62,7 @@ bool put_row(char first, int a, int b, int c, int d)
 void size_output_buffer()
 {
     // Static, because stdio flushes it after main has returned.
-    static std::array<char, 64 * 1024> buffer;
+    static std::array<char, 65536> buffer;
 #ifdef _WIN32
     if (_isatty(_fileno(stdout)) == 0)
         std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
@@ -103,7 +103,7 @@ extern "C" void restore_and_die(int sig)
 // a terminal there is nobody to wait for, so piped runs never hang.
 void wait_for_key()
 {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_terminal) != 0)
+    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &saved_terminal) != 0)
         return;
 
     constexpr std::array signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};

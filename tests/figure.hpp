@@ -7,7 +7,7 @@
 
 namespace test {
 
-inline const std::string message = "Liczba nie jest nie parzysta";
+inline constexpr const char* message = "Liczba nie jest nie parzysta";
 
 inline char at(std::int64_t h, std::int64_t y, std::int64_t x)
 {

@@ -39,28 +39,28 @@ TEST_P(Count, WritesExactly)
     EXPECT_EQ(describe(result.status), "exit status 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Count,
-    testing::Values(Case{"1", "\\\n"}, Case{"-1", "\\\n"},
-                    Case{"3", "\\\\/\n"
-                              "/\\\\\n"
-                              "//\\\n"},
-                    Case{"5", "\\\\\\//\n"
-                              "\\/\\\\/\n"
-                              "//\\\\\\\n"
-                              "/\\//\\\n"
-                              "///\\\\\n"},
-                    Case{"7", "\\\\\\\\///\n"
-                              "\\\\/\\\\//\n"
-                              "\\//\\\\\\/\n"
-                              "///\\\\\\\\\n"
-                              "/\\\\///\\\n"
-                              "//\\//\\\\\n"
-                              "////\\\\\\\n"},
-                    Case{"-3", ""}, Case{"-5", ""}, Case{"-2147483647", ""},
-                    Case{"0", test::message}, Case{"2", test::message},
-                    Case{"-2", test::message}, Case{"2147483646", test::message},
-                    Case{"-2147483648", test::message}));
+INSTANTIATE_TEST_SUITE_P(Table, Count,
+                         testing::Values(Case{"1", "\\\n"}, Case{"-1", "\\\n"},
+                                         Case{"3", "\\\\/\n"
+                                                   "/\\\\\n"
+                                                   "//\\\n"},
+                                         Case{"5", "\\\\\\//\n"
+                                                   "\\/\\\\/\n"
+                                                   "//\\\\\\\n"
+                                                   "/\\//\\\n"
+                                                   "///\\\\\n"},
+                                         Case{"7", "\\\\\\\\///\n"
+                                                   "\\\\/\\\\//\n"
+                                                   "\\//\\\\\\/\n"
+                                                   "///\\\\\\\\\n"
+                                                   "/\\\\///\\\n"
+                                                   "//\\//\\\\\n"
+                                                   "////\\\\\\\n"},
+                                         Case{"-3", ""}, Case{"-5", ""}, Case{"-2147483647", ""},
+                                         Case{"0", test::message}, Case{"2", test::message},
+                                         Case{"-2", test::message},
+                                         Case{"2147483646", test::message},
+                                         Case{"-2147483648", test::message}));
 
 // 400 MB: compared row by row as it streams, never held whole.
 TEST(LargeCount, StreamsTheWholeFigure)

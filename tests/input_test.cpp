@@ -1,5 +1,6 @@
 #include "figure.hpp"
 #include "process.hpp"
+#include "table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@ struct Case {
     friend void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
-std::string output_for(int count) { return count == 0 ? test::message : test::figure(count); }
+std::string output_for(int count)
+{
+    return count == 0 ? std::string(test::message) : test::figure(count);
+}
 
 class Reading : public testing::TestWithParam<Case> {};
 
@@ -40,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"DecimalPoint", "3.9", 3}, Case{"Exponent", "1e3", 1},
                     Case{"MinusZero", "-0", 0}, Case{"Even", "4\n", 0},
                     Case{"Smallest", "-2147483648", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 // Whatever the read could not take gives the message, and the run still ends well.
 class FailedRead : public testing::TestWithParam<Case> {};
@@ -53,17 +57,16 @@ TEST_P(FailedRead, GivesTheMessage)
     EXPECT_EQ(describe(result.status), "exit status 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FailedRead,
-    testing::Values(Case{"OneAboveLargest", "2147483648", 0},
-                    Case{"OneBelowSmallest", "-2147483649", 0},
-                    Case{"FarAboveLargest", "99999999999999999999999", 0},
-                    Case{"WouldWrapToOne", "4294967297", 0},
-                    Case{"SignThenLetter", "+x", 0}, Case{"SignAlone", "-", 0},
-                    Case{"SignThenBlank", "- 3", 0}, Case{"TwoSigns", "--3", 0},
-                    Case{"Letters", "abc", 0}, Case{"Empty", "", 0},
-                    Case{"WhiteSpaceOnly", " \n\n", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FailedRead,
+                         testing::Values(Case{"OneAboveLargest", "2147483648", 0},
+                                         Case{"OneBelowSmallest", "-2147483649", 0},
+                                         Case{"FarAboveLargest", "99999999999999999999999", 0},
+                                         Case{"WouldWrapToOne", "4294967297", 0},
+                                         Case{"SignThenLetter", "+x", 0}, Case{"SignAlone", "-", 0},
+                                         Case{"SignThenBlank", "- 3", 0},
+                                         Case{"TwoSigns", "--3", 0}, Case{"Letters", "abc", 0},
+                                         Case{"Empty", "", 0}, Case{"WhiteSpaceOnly", " \n\n", 0}),
+                         test::ByName());
 
 // A pipe left open after the number: nothing may wait for more input.
 TEST(Reading, DoesNotWaitOnOpenPipe)

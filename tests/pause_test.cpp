@@ -2,6 +2,7 @@
 // leader with the terminal as its controlling one, as under a shell.
 #include "figure.hpp"
 #include "process.hpp"
+#include "table.hpp"
 
 #include <array>
 #include <cerrno>
@@ -23,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::describe;
 
-const std::string prompt = "Press any key to continue . . . ";
+constexpr const char* prompt = "Press any key to continue . . . ";
 
 std::string crlf(const std::string& text)
 {
@@ -80,7 +81,8 @@ protected:
 
     // All the terminal shows until `end` appears, or until it has been quiet
     // for `quiet`; an empty `end` waits for the quiet.
-    std::string screen_until(const std::string& end, std::chrono::milliseconds quiet = 10s) const
+    [[nodiscard]] std::string screen_until(const std::string& end,
+                                           std::chrono::milliseconds quiet = 10s) const
     {
         std::string seen;
         pollfd fd{master_, POLLIN, 0};
@@ -123,6 +125,17 @@ protected:
         EXPECT_TRUE(same(before_, after)) << "terminal settings changed";
     }
 
+    void send(int sig) const { kill(pid_, sig); }
+
+    // Bytes typed but not read, which the shell would get next.
+    [[nodiscard]] int pending_input() const
+    {
+        int pending = -1;
+        ioctl(slave_, FIONREAD, &pending);
+        return pending;
+    }
+
+private:
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;
@@ -155,9 +168,7 @@ TEST_F(Terminal, KeyOfSeveralBytesLeavesNothingBehind)
     EXPECT_EQ(screen_until("\r\n"), "\r\n");
     EXPECT_EQ(describe(wait()), "exit status 0");
     expect_terminal_restored();
-    int pending = -1;
-    ASSERT_EQ(ioctl(slave_, FIONREAD, &pending), 0);
-    EXPECT_EQ(pending, 0) << "the rest of the arrow would reach the shell";
+    EXPECT_EQ(pending_input(), 0) << "the rest of the arrow would reach the shell";
 }
 
 // Ended by a signal, from a key or from another process, the program dies of
@@ -177,7 +188,7 @@ TEST_P(Interrupted, RestoresTheTerminal)
     if (GetParam().keys != nullptr)
         type(GetParam().keys);
     else
-        kill(pid_, GetParam().sig);
+        send(GetParam().sig);
     EXPECT_EQ(describe(wait()), std::string("killed by ") + strsignal(GetParam().sig));
     expect_terminal_restored();
 }
@@ -187,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Interrupted,
                                          Interrupt{"CtrlBackslash", "\x1c", SIGQUIT},
                                          Interrupt{"Term", nullptr, SIGTERM},
                                          Interrupt{"Hangup", nullptr, SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 } // namespace

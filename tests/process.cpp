@@ -28,7 +28,7 @@ std::array<int, 2> make_pipe()
 std::string drain(int fd)
 {
     std::string data;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, 65536> chunk{};
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR)
