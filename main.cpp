@@ -56,9 +56,10 @@ bool put_row(char first, int a, int b, int c, int d)
 }
 
 // A terminal keeps its line buffering, so a person sees each row as it is
-// drawn. Elsewhere a larger buffer means fewer writes, except that a pipe
-// moves fastest in pieces well under its capacity, which let the reader
-// drain while the next piece is written.
+// drawn. A file takes large writes best, as fewer calls; a pipe moves fastest
+// in pieces well under its capacity, which let the reader drain one while the
+// next is written; a device such as /dev/null takes any size alike, so it
+// gets the small one and no more memory.
 void size_output_buffer()
 {
     // Static, because stdio flushes it after main has returned.
@@ -68,10 +69,9 @@ void size_output_buffer()
         std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 #else
     struct stat out {};
-    if (isatty(STDOUT_FILENO) != 0)
+    if (isatty(STDOUT_FILENO) != 0 || fstat(STDOUT_FILENO, &out) != 0)
         return;
-    const bool pipe = fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode);
-    std::setvbuf(stdout, buffer.data(), _IOFBF, pipe ? block_size : buffer.size());
+    std::setvbuf(stdout, buffer.data(), _IOFBF, S_ISREG(out.st_mode) ? buffer.size() : block_size);
 #endif
 }
 
