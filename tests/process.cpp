@@ -1,5 +1,6 @@
 #include "process.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -25,19 +26,21 @@ std::array<int, 2> make_pipe()
     return ends;
 }
 
-std::string drain(int fd)
+// Reads until end of file or until `limit` bytes have come.
+std::string drain(int fd, std::size_t limit = std::string::npos)
 {
     std::string data;
     std::array<char, 65536> chunk{};
-    for (;;) {
-        const ssize_t n = read(fd, chunk.data(), chunk.size());
+    while (data.size() < limit) {
+        const ssize_t n = read(fd, chunk.data(), std::min(chunk.size(), limit - data.size()));
         if (n < 0 && errno == EINTR)
             continue;
         check(n >= 0, "read from the program");
         if (n == 0)
-            return data;
+            break;
         data.append(chunk.data(), static_cast<std::size_t>(n));
     }
+    return data;
 }
 
 void close_fd(int& fd)
@@ -107,22 +110,7 @@ Child::~Child()
     close_fd(err_);
 }
 
-std::string Child::read_out(std::size_t size)
-{
-    std::string data(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = read(out_, data.data() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        check(n >= 0, "read the program's output");
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    data.resize(got);
-    return data;
-}
+std::string Child::read_out(std::size_t size) { return drain(out_, size); }
 
 std::string Child::read_out() { return drain(out_); }
 
@@ -145,14 +133,14 @@ Result run(std::string_view input, const Options& options)
 {
     Child child(input, options);
     Result result{};
-    // Standard error holds one line at most, so it cannot fill its pipe and
-    // stall the program while standard output is read.
     // Far more than any figure a test asks for: a count read wrong cannot
     // make the test read for hours.
     constexpr std::size_t limit = 16 << 20;
     result.out = child.read_out(limit);
     if (result.out.size() == limit)
         child.kill();
+    // Standard error holds one line at most, so it cannot have filled its
+    // pipe and stalled the program while standard output was read.
     result.err = child.read_err();
     result.status = child.wait();
     return result;
