@@ -14,6 +14,7 @@
 #include <io.h>
 #else
 #include <csignal>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -85,57 +86,154 @@ void wait_for_key()
 
 #else
 
-// The terminal's settings from before the wait, for a signal handler to put
-// back; a handler can reach nothing else.
-termios saved_terminal;
+constexpr const char* prompt = "Press any key to continue . . . ";
 
-extern "C" void restore_and_die(int sig)
+// One flag a signal, set by the handler and acted on once the terminal is
+// back. A store of a flag is all the handler does, so errno is untouched.
+volatile std::sig_atomic_t caught[NSIG]; // NOLINT(modernize-avoid-c-arrays): a handler's flags
+
+extern "C" void record(int sig) { caught[sig] = 1; }
+
+// Every signal that ends or stops the program by default, but those that
+// cannot be caught and the faults, whose handler would return into the fault.
+bool ends_or_stops(int sig)
 {
-    // Raised again under its default action, the signal ends the program
-    // as it would have without us.
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
-    signal(sig, SIG_DFL);
-    raise(sig);
+    switch (sig) {
+    case SIGKILL:
+    case SIGSTOP:
+    case SIGCHLD:
+    case SIGCONT:
+    case SIGURG:
+    case SIGWINCH:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGSEGV:
+    case SIGSYS:
+    case SIGTRAP:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Handlers do not survive exec, so each signal came with its default action
+// or ignored. An ignored one (nohup) is read first and left alone, so it is
+// never for a moment not ignored. No SA_RESTART: a signal ends the wait.
+sigset_t trap_signals()
+{
+    struct sigaction action {};
+    action.sa_handler = record;
+    sigemptyset(&action.sa_mask);
+    sigset_t trapped;
+    sigemptyset(&trapped);
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction old {};
+        if (ends_or_stops(sig) && sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN &&
+            sigaction(sig, &action, nullptr) == 0)
+            sigaddset(&trapped, sig);
+    }
+    return trapped;
+}
+
+void release_signals(const sigset_t& trapped)
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sigismember(&trapped, sig) == 1)
+            signal(sig, SIG_DFL);
+}
+
+// Non-canonical and without echo before the prompt shows, so a key pressed
+// at once is neither echoed nor held for a line end. From the background
+// this fails with the SIGTTOU caught, and the terminal is not touched.
+bool take_terminal(const termios& found)
+{
+    termios raw = found;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+}
+
+bool any_caught()
+{
+    return std::any_of(std::begin(caught), std::end(caught), [](auto flag) { return flag != 0; });
+}
+
+// The trapped signals are held back until pselect lets them in, so one that
+// comes just before the wait ends it as surely as one that comes during it.
+void wait_for_input(const sigset_t& trapped)
+{
+    sigset_t open;
+    sigprocmask(SIG_BLOCK, &trapped, &open);
+    fd_set input;
+    FD_ZERO(&input);
+    FD_SET(STDIN_FILENO, &input);
+    const bool ready =
+        !any_caught() && pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &open) > 0;
+    sigprocmask(SIG_SETMASK, &open, nullptr);
+    char key = 0;
+    if (ready && !any_caught())
+        (void)read(STDIN_FILENO, &key, 1);
+}
+
+// With SIGTTOU held back the settings go back even from the background.
+// Flushing drops the rest of a key that sends several bytes (an arrow, a
+// function key), which would otherwise spill into the shell.
+void give_back_terminal(const termios& found)
+{
+    sigset_t ttou;
+    sigset_t open;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &open);
+    while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &found) != 0 && errno == EINTR) {
+    }
+    sigprocmask(SIG_SETMASK, &open, nullptr);
+}
+
+// Each caught signal again, under its own action now: one that ends the
+// program ends it here, one that stops it returns when it is continued.
+bool resend_caught()
+{
+    bool any = false;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (caught[sig] != 0) {
+            caught[sig] = 0;
+            any = true;
+            raise(sig);
+        }
+    }
+    return any;
 }
 
 // What the Windows PAUSE does, as a shell's `read -s -n 1 -p` would: prompt,
 // one key without echo or Enter, the terminal left as it was found. Without
-// a terminal there is nobody to wait for, so piped runs never hang.
+// a terminal there is nobody to wait for, so piped runs never hang. A stop
+// (Ctrl-Z) gives the terminal back; after `fg` the wait begins again from
+// the settings the shell left, which are then the ones to restore.
 void wait_for_key()
 {
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &saved_terminal) != 0)
+    if (isatty(STDIN_FILENO) == 0)
         return;
-
-    constexpr std::array signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-    struct sigaction action {};
-    action.sa_handler = restore_and_die;
-    sigemptyset(&action.sa_mask);
-    for (const int sig : signals)
-        sigaddset(&action.sa_mask, sig);
-    for (const int sig : signals) {
-        struct sigaction previous {};
-        sigaction(sig, &action, &previous);
-        // A signal ignored when we started (nohup) stays ignored.
-        if (previous.sa_handler == SIG_IGN)
-            sigaction(sig, &previous, nullptr);
+    for (;;) {
+        termios found{};
+        if (tcgetattr(STDIN_FILENO, &found) != 0)
+            return;
+        const sigset_t trapped = trap_signals();
+        const bool took = take_terminal(found);
+        if (took) {
+            std::fputs(prompt, stderr);
+            wait_for_input(trapped);
+            give_back_terminal(found);
+        }
+        release_signals(trapped);
+        if (!resend_caught()) {
+            if (took)
+                std::fputc('\n', stderr);
+            return;
+        }
     }
-
-    // The terminal is ready before the prompt, so a key pressed as soon as
-    // the prompt shows is neither echoed nor held for a line end.
-    termios raw = saved_terminal;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    std::fputs("Press any key to continue . . . ", stderr);
-
-    char key = 0;
-    while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-    }
-    // Flushing drops the rest of a key that sends several bytes (an arrow, a
-    // function key), which would otherwise spill into the shell.
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_terminal);
-    std::fputc('\n', stderr);
 }
 
 #endif

@@ -77,8 +77,7 @@ Child::Child(std::string_view input, const Options& options)
             break;
         }
         dup2(err[1], STDERR_FILENO);
-        execl(CHOINKA_BINARY, "choinka", static_cast<char*>(nullptr));
-        _exit(127);
+        exec_program();
     }
     close(in[0]);
     close(out[1]);
@@ -144,6 +143,12 @@ Result run(std::string_view input, const Options& options)
     result.err = child.read_err();
     result.status = child.wait();
     return result;
+}
+
+void exec_program()
+{
+    execl(CHOINKA_BINARY, "choinka", static_cast<char*>(nullptr));
+    _exit(127);
 }
 
 std::string describe(int status)

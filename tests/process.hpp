@@ -48,6 +48,9 @@ private:
 
 Result run(std::string_view input, const Options& options = {});
 
+// In a child after fork: becomes the program under test, or exits 127.
+[[noreturn]] void exec_program();
+
 std::string describe(int status);
 
 } // namespace test
