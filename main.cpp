@@ -10,12 +10,13 @@
 #include <cstring>
 #include <iostream>
 
+#include <sys/stat.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <csignal>
 #include <sys/select.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -56,24 +57,41 @@ bool put_row(char first, int a, int b, int c, int d)
            std::cout.put('\n');
 }
 
+// std::cout is synchronised with C stdio, as by default, so its writes land
+// in stdout's buffer and the size set here is the size of each write. After
+// sync_with_stdio(false) libstdc++ would write through a buffer of its own
+// and ignore this one.
+//
 // A terminal keeps its line buffering, so a person sees each row as it is
-// drawn. A file takes large writes best, as fewer calls; a pipe moves fastest
-// in pieces well under its capacity, which let the reader drain one while the
-// next is written; a device such as /dev/null takes any size alike, so it
-// gets the small one and no more memory.
+// drawn. Into a pipe, writes of half its usual 64 KiB let the reader drain
+// one while the next is written: 32 KiB was best or within a tenth of best
+// on two machines, and on a third, where 8 KiB did best, 64 KiB and more took
+// up to twice as long. Files and devices take large writes best, as fewer
+// calls: 256 KiB was fastest into files on two machines and no slower
+// elsewhere. Windows has the same kinds of output and follows the same
+// policy; it was not measured there.
+constexpr std::size_t pipe_buffer = 32 * 1024;
+constexpr std::size_t file_buffer = 256 * 1024;
+
 void size_output_buffer()
 {
     // Static, because stdio flushes it after main has returned.
-    static std::array<char, 65536> buffer;
+    static std::array<char, file_buffer> buffer;
 #ifdef _WIN32
-    if (_isatty(_fileno(stdout)) == 0)
-        std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
-#else
-    struct stat out {};
-    if (isatty(STDOUT_FILENO) != 0 || fstat(STDOUT_FILENO, &out) != 0)
+    const int fd = _fileno(stdout);
+    if (_isatty(fd) != 0)
         return;
-    std::setvbuf(stdout, buffer.data(), _IOFBF, S_ISREG(out.st_mode) ? buffer.size() : block_size);
+#else
+    const int fd = STDOUT_FILENO;
+    if (isatty(fd) != 0)
+        return;
 #endif
+    struct stat out {};
+    if (fstat(fd, &out) != 0)
+        return;
+    // Pipes and sockets lead to another process; the rest are files and devices.
+    const bool to_file = S_ISREG(out.st_mode) || S_ISCHR(out.st_mode) || S_ISBLK(out.st_mode);
+    std::setvbuf(stdout, buffer.data(), _IOFBF, to_file ? buffer.size() : pipe_buffer);
 }
 
 #ifdef _WIN32
