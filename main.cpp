@@ -70,8 +70,9 @@ bool put_row(char first, int a, int b, int c, int d)
 // calls: 256 KiB was fastest into files on two machines and no slower
 // elsewhere. Windows has the same kinds of output and follows the same
 // policy; it was not measured there.
-constexpr std::size_t pipe_buffer = 32 * 1024;
-constexpr std::size_t file_buffer = 256 * 1024;
+constexpr std::size_t kib = 1024;
+constexpr std::size_t pipe_buffer = 32 * kib;
+constexpr std::size_t file_buffer = 256 * kib;
 
 void size_output_buffer()
 {
