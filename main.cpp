@@ -193,7 +193,8 @@ void wait_for_input(const sigset_t& trapped)
     sigprocmask(SIG_SETMASK, &open, nullptr);
     char key = 0;
     if (ready && !any_caught())
-        (void)read(STDIN_FILENO, &key, 1);
+        while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR && !any_caught()) {
+        }
 }
 
 // With SIGTTOU held back the settings go back even from the background.
