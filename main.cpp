@@ -181,18 +181,24 @@ bool any_caught()
 
 // The trapped signals are held back until pselect lets them in, so one that
 // comes just before the wait ends it as surely as one that comes during it.
+// A wake-up that brought no trapped signal (an emulator's own handler can
+// cause one) goes back to waiting.
 void wait_for_input(const sigset_t& trapped)
 {
     sigset_t open;
     sigprocmask(SIG_BLOCK, &trapped, &open);
-    fd_set input;
-    FD_ZERO(&input);
-    FD_SET(STDIN_FILENO, &input);
-    const bool ready =
-        !any_caught() && pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &open) > 0;
+    int ready = 0;
+    while (!any_caught()) {
+        fd_set input;
+        FD_ZERO(&input);
+        FD_SET(STDIN_FILENO, &input);
+        ready = pselect(STDIN_FILENO + 1, &input, nullptr, nullptr, nullptr, &open);
+        if (ready >= 0 || errno != EINTR)
+            break;
+    }
     sigprocmask(SIG_SETMASK, &open, nullptr);
     char key = 0;
-    if (ready && !any_caught())
+    if (ready > 0 && !any_caught())
         while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR && !any_caught()) {
         }
 }
