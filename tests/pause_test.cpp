@@ -298,6 +298,8 @@ class Ended : public Terminal, public testing::WithParamInterface<Interrupt> {};
 
 TEST_P(Ended, BySignalWithTheTerminalAsFound)
 {
+    if (GetParam().sig >= SIGRTMIN && test::emulated())
+        GTEST_SKIP() << "qemu's user mode keeps the host's real-time signals for itself";
     start();
     start_waiting();
     if (GetParam().keys != nullptr)

@@ -145,11 +145,18 @@ Result run(std::string_view input, const Options& options)
     return result;
 }
 
+// The program as the build names it, behind the launcher the build gives
+// for it, if any.
+constexpr std::array command{CHOINKA_LAUNCHER CHOINKA_PROGRAM, static_cast<const char*>(nullptr)};
+
 void exec_program()
 {
-    execl(CHOINKA_BINARY, "choinka", static_cast<char*>(nullptr));
+    // execvp takes char* const[] for C's sake, and writes through none of them.
+    execvp(command[0], const_cast<char* const*>(command.data())); // NOLINT(*-const-cast)
     _exit(127);
 }
+
+bool emulated() { return command.size() > 2; }
 
 std::string describe(int status)
 {

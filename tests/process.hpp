@@ -51,6 +51,10 @@ Result run(std::string_view input, const Options& options = {});
 // In a child after fork: becomes the program under test, or exits 127.
 [[noreturn]] void exec_program();
 
+// Whether the program runs through a launcher: an emulator, for a program
+// built for another machine.
+bool emulated();
+
 std::string describe(int status);
 
 } // namespace test
