@@ -64,7 +64,7 @@ bool put_row(char first, int a, int b, int c, int d)
 //
 // A terminal keeps its line buffering, so a person sees each row as it is
 // drawn. Into a pipe, writes of half its usual 64 KiB let the reader drain
-// one while the next is written: 32 KiB was best or within a tenth of best
+// one while the next is written: 32 KiB was best or within an eighth of best
 // on two machines, and on a third, where 8 KiB did best, 64 KiB and more took
 // up to twice as long. Files and devices take large writes best, as fewer
 // calls: 256 KiB was fastest into files on two machines and no slower
