@@ -294,18 +294,26 @@ struct Interrupt {
     friend void PrintTo(const Interrupt& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
-class Ended : public Terminal, public testing::WithParamInterface<Interrupt> {};
+class Interrupted : public Terminal, public testing::WithParamInterface<Interrupt> {
+protected:
+    void interrupt_the_wait()
+    {
+        start();
+        start_waiting();
+        if (GetParam().keys != nullptr)
+            type(GetParam().keys);
+        else
+            send(GetParam().sig);
+    }
+};
+
+class Ended : public Interrupted {};
 
 TEST_P(Ended, BySignalWithTheTerminalAsFound)
 {
     if (GetParam().sig >= SIGRTMIN && test::emulated())
         GTEST_SKIP() << "qemu's user mode keeps the host's real-time signals for itself";
-    start();
-    start_waiting();
-    if (GetParam().keys != nullptr)
-        type(GetParam().keys);
-    else
-        send(GetParam().sig);
+    interrupt_the_wait();
     EXPECT_EQ(outcome(), killed_by(GetParam().sig));
     expect_terminal_restored();
 }
@@ -322,16 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A stop gives the terminal back while stopped; `fg` takes it again, with
 // the prompt again so the person sees what the program waits for.
-class Stopped : public Terminal, public testing::WithParamInterface<Interrupt> {};
+class Stopped : public Interrupted {};
 
 TEST_P(Stopped, ThenForegroundWaitsAgain)
 {
-    start();
-    start_waiting();
-    if (GetParam().keys != nullptr)
-        type(GetParam().keys);
-    else
-        send(GetParam().sig);
+    interrupt_the_wait();
     EXPECT_EQ(outcome(), stopped_by(GetParam().sig));
     expect_terminal_restored();
 
